@@ -229,6 +229,7 @@ def test_virtual_media_insert_and_eject_reach_the_simulator(bmc, admin):
                                             "Floppy1": ""}
     with open(os.path.join(bmc.root, "tmp", "vmedia.ini")) as stored:
         assert "s3cret-pw" not in stored.read()
+        assert os.fstat(stored.fileno()).st_mode & 0o777 == 0o600
     body = admin.get(bmc.url(CD), timeout=10).json()
     assert (body["Inserted"], body["Image"], body["ImageName"], body["ConnectedVia"]) == (
         True, IMAGE, "boot.iso", "URI")
@@ -255,6 +256,8 @@ def test_virtual_media_insert_and_eject_reach_the_simulator(bmc, admin):
      ["http://127.0.0.1/a b.iso", "Image", "VirtualMedia.InsertMedia"]),
     ({"Image": "http://127.0.0.1/" + "a" * 300}, "Base.1.10.ActionParameterValueFormatError",
      ["http://127.0.0.1/" + "a" * 300, "Image", "VirtualMedia.InsertMedia"]),
+    ({"Image": "https://isouser:IsoSecret%231@127.0.0.1/a.iso"},
+     "Base.1.10.ActionParameterValueFormatError", ["******", "Image", "VirtualMedia.InsertMedia"]),
     ({"Image": IMAGE, "TransferProtocolType": "HTTPS"}, "Base.1.10.ActionParameterValueFormatError",
      [IMAGE, "Image", "VirtualMedia.InsertMedia"]),
     ({"Image": IMAGE, "TransferProtocolType": "TFTP"}, "Base.1.10.ActionParameterValueNotInList",

@@ -108,9 +108,11 @@ TEST(InsertMedia, ImageUrisTheBmcCanMount) {
     EXPECT_EQ(image_transfer_protocol("HTTP://host/a.iso"), "HTTP");
     EXPECT_EQ(image_transfer_protocol("smb://host/share/a.img"), "CIFS");
     EXPECT_EQ(image_transfer_protocol("nfs://host/export/a.iso"), "NFS");
+    EXPECT_EQ(image_transfer_protocol("http://host/user@a.iso"), "HTTP");
     for (const char* bad : {"", "a.iso", "/images/a.iso", "http:/host/a.iso", "http:///a.iso",
                             "http://host", "http://host/", "tftp://host/a.iso", "://host/a.iso",
-                            "http://host/a\tb.iso", "http://host/a\x7f.iso"})
+                            "http://host/a\tb.iso", "http://host/a\x7f.iso",
+                            "https://isouser:IsoSecret%231@host/a.iso", "nfs://user@host/a.iso"})
         EXPECT_EQ(image_transfer_protocol(bad), "") << bad;
     EXPECT_EQ(image_transfer_protocol("http://h/" + std::string(246, 'a')), "HTTP");
     EXPECT_EQ(image_transfer_protocol("http://h/" + std::string(247, 'a')), "");
