@@ -165,6 +165,33 @@ TEST_F(manager_platform, web_certificate_is_read_without_its_key_and_replaced_wh
     EXPECT_EQ(sim_testing::file_text(path("/etc/ssl/server.pem")), key + chain);
 }
 
+TEST_F(manager_platform, a_pending_key_stays_private_until_its_certificate_is_installed) {
+    char pem[WEB_CERT_PEM_SIZE];
+    EXPECT_EQ(PltWEB_GetKey(WEB_KEY_PENDING, pem, sizeof pem), PLT_ERR_IO);
+    const std::string served =
+        "-----BEGIN EC PRIVATE KEY-----\nOLD\n-----END EC PRIVATE KEY-----\n";
+    const std::string pending = "-----BEGIN PRIVATE KEY-----\nNEW\n-----END PRIVATE KEY-----\n";
+    const std::string chain = "-----BEGIN CERTIFICATE-----\nONE\n-----END CERTIFICATE-----\n";
+    ASSERT_EQ(PltWEB_ReplaceCertificate(chain.c_str(), served.c_str()), PLT_OK);
+    ASSERT_EQ(PltWEB_SetPendingKey(pending.c_str()), PLT_OK);
+    EXPECT_EQ(std::filesystem::status(path("/etc/ssl/pending-key.pem")).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(PltWEB_GetKey(WEB_KEY_SERVED, pem, sizeof pem), static_cast<int>(served.size()));
+    EXPECT_EQ(std::string(pem), served);
+    ASSERT_EQ(PltWEB_GetKey(WEB_KEY_PENDING, pem, sizeof pem), static_cast<int>(pending.size()));
+    EXPECT_EQ(std::string(pem), pending);
+    EXPECT_EQ(PltWEB_GetKey(WEB_KEY_PENDING, pem, 8), PLT_ERR_ARGUMENT);
+    EXPECT_EQ(PltWEB_SetPendingKey(""), PLT_ERR_ARGUMENT);
+    // Installing another key leaves the pending one waiting; installing it
+    // ends its wait.
+    ASSERT_EQ(PltWEB_ReplaceCertificate(chain.c_str(), served.c_str()), PLT_OK);
+    EXPECT_EQ(PltWEB_GetKey(WEB_KEY_PENDING, pem, sizeof pem), static_cast<int>(pending.size()));
+    ASSERT_EQ(PltWEB_ReplaceCertificate(chain.c_str(), pending.c_str()), PLT_OK);
+    EXPECT_EQ(PltWEB_GetKey(WEB_KEY_PENDING, pem, sizeof pem), PLT_ERR_IO);
+    ASSERT_EQ(PltWEB_GetKey(WEB_KEY_SERVED, pem, sizeof pem), static_cast<int>(pending.size()));
+}
+
 TEST_F(manager_platform, dns_settings_take_a_domain_and_at_most_two_dotted_quads) {
     St_LanConfig lan;
     ASSERT_EQ(PltLAN_GetConfig(&lan), PLT_OK);

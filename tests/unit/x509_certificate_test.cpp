@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "resources/managers/signing_request.h"
 #include "resources/managers/x509_certificate.h"
 
 using namespace odata::redfish;
@@ -143,4 +144,61 @@ TEST(X509Certificate, KeysAndSignaturesTheWebServerWouldNotLoadAreRefused) {
     EXPECT_EQ(problem_of(pair_of(key.get(), p384.get()) +
                          certificate_for(rsa_1024.get(), "issuer", -day, day)),
               pair_problem::weak);
+}
+
+namespace {
+
+using request_ptr = std::unique_ptr<X509_REQ, decltype(&X509_REQ_free)>;
+
+request_ptr read_request(const std::string& pem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(pem.data(), pem.size()), BIO_free);
+    return request_ptr(PEM_read_bio_X509_REQ(in.get(), nullptr, nullptr, nullptr), X509_REQ_free);
+}
+
+key_ptr read_key(const std::string& pem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(pem.data(), pem.size()), BIO_free);
+    return key_ptr(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+}
+
+}  // namespace
+
+TEST(SigningRequest, NewKeysAreOfTheAskedKindAndSignTheirRequests) {
+    const key_ptr rsa = read_key(new_private_key({key_algorithm::rsa, 3072, 0}));
+    const key_ptr ec = read_key(new_private_key({key_algorithm::ec, 0, 384}));
+    ASSERT_TRUE(rsa && ec);
+    EXPECT_EQ(EVP_PKEY_get_bits(rsa.get()), 3072);
+    EXPECT_EQ(EVP_PKEY_get_base_id(ec.get()), EVP_PKEY_EC);
+    EXPECT_EQ(EVP_PKEY_get_bits(ec.get()), 384);
+
+    const csr_content content{{{"CN", "bmc.rack7"}, {"C", "DE"}},
+                              {"bmc.rack7", "192.0.2.7", "2001:db8::7"},
+                              "challenge",
+                              "rack 7"};
+    const request_ptr request = read_request(signing_request(key_pem(ec.get()), content));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(X509_REQ_verify(request.get(), ec.get()), 1);
+    EXPECT_EQ(X509_REQ_get_attr_count(request.get()), 3);  // extensions, password, name
+    std::unique_ptr<STACK_OF(X509_EXTENSION), void (*)(STACK_OF(X509_EXTENSION)*)> extensions(
+        X509_REQ_get_extensions(request.get()), [](STACK_OF(X509_EXTENSION) * stack) {
+            sk_X509_EXTENSION_pop_free(stack, X509_EXTENSION_free);
+        });
+    ASSERT_EQ(sk_X509_EXTENSION_num(extensions.get()), 1);
+}
+
+TEST(SigningRequest, ValuesThatDoNotFitAndUnreadableKeysGiveNoRequest) {
+    const key_ptr key = new_key();
+    EXPECT_EQ(signing_request(key_pem(key.get()), {{{"C", "Germany"}}, {}, {}, {}}), "");
+    EXPECT_EQ(signing_request("-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n",
+                              {{{"CN", "x"}}, {}, {}, {}}),
+              "");
+}
+
+TEST(SigningRequest, ACertificatesSubjectIsAskedForAgain) {
+    const key_ptr key = new_key();
+    const std::optional<csr_content> content =
+        certified_content(certificate_for(key.get(), "bmc.rack7", -day, 30 * day));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->subject,
+              (std::vector<std::pair<std::string, std::string>>{{"CN", "bmc.rack7"}}));
+    EXPECT_FALSE(certified_content("no certificate"));
 }
